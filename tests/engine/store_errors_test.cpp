@@ -164,7 +164,14 @@ TEST(RemoteFailures, WhatCannotBeReachedIsNamed)
         {u"127.0.0.2"_s, u"postgres"_s, u"zorvadin"_s, LinkType::Lan, ErrorCode::CannotOpen, u"127.0.0.2"_s},
         {u"127.0.0.1"_s, u"nowhere"_s, u"zorvadin"_s, LinkType::Lan, ErrorCode::CannotOpen, u"nowhere"_s},
         {u"127.0.0.1"_s, u"postgres"_s, u"wrong"_s, LinkType::Lan, ErrorCode::AccessDenied, u"127.0.0.1"_s},
-        {u"127.0.0.1"_s, u"postgres"_s, u"zorvadin"_s, LinkType::Internet, ErrorCode::CannotOpen, u"SSL"_s},
+        {u"127.0.0.1"_s, u"postgres"_s, u"zorvadin"_s, LinkType::Internet, ErrorCode::CannotOpen,
+         u"must be encrypted"_s},
+        {u"postgres://anna:secret@127.0.0.1"_s, u"postgres"_s, u""_s, LinkType::Lan, ErrorCode::CannotOpen,
+         u"no address"_s},
+        {u"127.0.0.1 password=secret"_s, u"postgres"_s, u""_s, LinkType::Lan, ErrorCode::CannotOpen,
+         u"no address"_s},
+        {u"127.0.0.1"_s, u"postgres"_s, QString(), LinkType::Lan, ErrorCode::AccessDenied,
+         u"password of the account \"zorvadin\""_s},
     };
     for (const auto &c : cases) {
         TestUser user(u"maria"_s, u"Corvane"_s);
@@ -175,6 +182,7 @@ TEST(RemoteFailures, WhatCannotBeReachedIsNamed)
         QString message;
         EXPECT_EQ(errorOf([&] { user.database.connection(); }, &message), c.code) << message.toStdString();
         EXPECT_TRUE(message.contains(c.named)) << message.toStdString();
+        EXPECT_FALSE(message.contains(u"secret"_s)) << message.toStdString();
     }
 }
 
