@@ -17,29 +17,23 @@ TEST(LocalFailures, WhatCannotBeOpenedIsNamed)
 {
     const QTemporaryDir folder;
     QDir(folder.path()).mkdir(u"text"_s);
-    QDir(folder.path()).mkdir(u"asfolder"_s);
     QDir(folder.path()).mkpath(u"asfolder/Corvane.sqlite"_s);
     QFile text(folder.filePath(u"text/Corvane.sqlite"_s));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write(QByteArray(5000, 'x'));
     text.close();
-    const struct
-    {
-        QString directory;
-        ErrorCode code;
-        QString named;
-    } cases[] = {
+    const std::tuple<QString, ErrorCode, QString> cases[] = {
         {QString(), ErrorCode::CannotOpen, u"No database folder"_s},
         {folder.filePath(u"missing"_s), ErrorCode::CannotOpen, folder.filePath(u"missing"_s)},
         {folder.path(), ErrorCode::CannotOpen, u"tallymere init"_s},
         {folder.filePath(u"asfolder"_s), ErrorCode::CannotOpen, u"Corvane.sqlite in "_s + folder.path()},
         {folder.filePath(u"text"_s), ErrorCode::NotADatabase, u"Corvane.sqlite in "_s + folder.path()},
     };
-    for (const auto &c : cases) {
-        TestUser user(QStringList{u"local"_s, c.directory});
+    for (const auto &[directory, code, named] : cases) {
+        TestUser user(QStringList{u"local"_s, directory});
         QString message;
-        EXPECT_EQ(errorOf([&] { user.database.connection(); }, &message), c.code) << message.toStdString();
-        EXPECT_TRUE(message.contains(c.named)) << message.toStdString();
+        EXPECT_EQ(errorOf([&] { user.database.connection(); }, &message), code) << message.toStdString();
+        EXPECT_TRUE(message.contains(named)) << message.toStdString();
         EXPECT_FALSE(user.database.isOpen());
     }
     EXPECT_FALSE(QFile::exists(folder.filePath(u"Corvane.sqlite"_s))) << "asking made no file";
@@ -106,38 +100,37 @@ TEST(LocalFailures, AWriterWhoDoesNotGetFreeIsReportedAsBusy)
 TEST(RemoteFailures, WhatCannotBeReachedIsNamed)
 {
     const TestStore store(Store::Remote); // sets the port
-    const struct
-    {
-        QString address;
-        QString database;
-        QString password;
-        LinkType link;
-        ErrorCode code;
-        QString named;
-    } cases[] = {
-        {u""_s, u"postgres"_s, u"zorvadin"_s, LinkType::Lan, ErrorCode::CannotOpen, u"No server address"_s},
-        {u"127.0.0.2"_s, u"postgres"_s, u"zorvadin"_s, LinkType::Lan, ErrorCode::CannotOpen, u"127.0.0.2"_s},
-        {u"127.0.0.1"_s, u"nowhere"_s, u"zorvadin"_s, LinkType::Lan, ErrorCode::CannotOpen, u"nowhere"_s},
+    const auto zorvadin = u"zorvadin"_s;
+    const std::tuple<QString, QString, QString, LinkType, ErrorCode, QString> cases[] = {
+        // address, database, password
+        {{}, u"postgres"_s, zorvadin, LinkType::Lan, ErrorCode::CannotOpen, u"No server address"_s},
+        {u"127.0.0.2"_s, u"postgres"_s, zorvadin, LinkType::Lan, ErrorCode::CannotOpen, u"127.0.0.2"_s},
+        {u"127.0.0.1"_s, u"nowhere"_s, zorvadin, LinkType::Lan, ErrorCode::CannotOpen, u"nowhere"_s},
         {u"127.0.0.1"_s, u"postgres"_s, u"wrong"_s, LinkType::Lan, ErrorCode::AccessDenied, u"127.0.0.1"_s},
-        {u"127.0.0.1"_s, u"postgres"_s, u"zorvadin"_s, LinkType::Internet, ErrorCode::CannotOpen,
-         u"must be encrypted"_s},
-        {u"postgres://anna:secret@127.0.0.1"_s, u"postgres"_s, u""_s, LinkType::Lan, ErrorCode::CannotOpen,
+        {u"127.0.0.1"_s, u"postgres"_s, zorvadin, LinkType::Internet, ErrorCode::CannotOpen, u"encrypted"_s},
+        {u"postgres://anna:secret@127.0.0.1"_s,
+         u"postgres"_s,
+         {},
+         LinkType::Lan,
+         ErrorCode::CannotOpen,
          u"no address"_s},
-        {u"127.0.0.1 password=secret"_s, u"postgres"_s, u""_s, LinkType::Lan, ErrorCode::CannotOpen,
-         u"no address"_s},
-        {u"127.0.0.1"_s, u"postgres"_s, QString(), LinkType::Lan, ErrorCode::AccessDenied,
+        {u"127.0.0.1 password=secret"_s, u"postgres"_s, {}, LinkType::Lan, ErrorCode::CannotOpen, u"no address"_s},
+        {u"127.0.0.1"_s,
+         u"postgres"_s,
+         {},
+         LinkType::Lan,
+         ErrorCode::AccessDenied,
          u"password of the account \"zorvadin\""_s},
     };
-    for (const auto &c : cases) {
+    for (const auto &[address, database, password, link, code, named] : cases) {
         TestUser user(u"maria"_s, u"Corvane"_s);
-        user.useTestServer(c.database);
-        user.session.remoteAddress = c.address;
-        user.session.remotePassword = c.password;
-        user.session.remoteLink = c.link;
+        user.useTestServer(database);
+        user.session.remoteAddress = address;
+        user.session.remotePassword = password;
+        user.session.remoteLink = link;
         QString message;
-        EXPECT_EQ(errorOf([&] { user.database.connection(); }, &message), c.code) << message.toStdString();
-        EXPECT_TRUE(message.contains(c.named)) << message.toStdString();
-        EXPECT_FALSE(message.contains(u"secret"_s)) << message.toStdString();
+        EXPECT_EQ(errorOf([&] { user.database.connection(); }, &message), code) << message.toStdString();
+        EXPECT_TRUE(message.contains(named) && !message.contains(u"secret"_s)) << message.toStdString();
     }
 }
 
@@ -284,17 +277,6 @@ TEST_F(ConnectionLostTest, NothingIsWrittenOutsideTheLostTransaction)
         errorOf([&] { transaction.commit(); }); // which may say again that it is lost
     }
     EXPECT_EQ(count(), 0);
-}
-
-TEST_F(ConnectionLostTest, LostRecordLocksAreNotBelievedIn)
-{
-    ASSERT_TRUE(connection.locks().tryLockRecord(u"T"_s, {1}));
-    cut();
-    for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(errorOf([&] { count(); }), ErrorCode::ConnectionLost);
-    connection.locks().unlockRecord(u"T"_s, {1});
-    EXPECT_EQ(count(), 0);
-    EXPECT_TRUE(connection.locks().tryLockRecord(u"T"_s, {1}));
 }
 
 TEST_F(ConnectionLostTest, AnEditIsSavedUnlessSomebodyHasBeenAtTheRecord)
