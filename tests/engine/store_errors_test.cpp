@@ -3,6 +3,7 @@
 #include "engine/store/lockmanager.h"
 #include "engine/store/platform.h"
 #include "tests/engine/storetest.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,10 +19,7 @@ TEST(LocalFailures, WhatCannotBeOpenedIsNamed)
     const QTemporaryDir folder;
     QDir(folder.path()).mkdir(u"text"_s);
     QDir(folder.path()).mkpath(u"asfolder/Corvane.sqlite"_s);
-    QFile text(folder.filePath(u"text/Corvane.sqlite"_s));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write(QByteArray(5000, 'x'));
-    text.close();
+    putContent(folder.filePath(u"text/Corvane.sqlite"_s), QByteArray(5000, 'x'));
     const std::tuple<QString, ErrorCode, QString> cases[] = {
         {QString(), ErrorCode::CannotOpen, u"No database folder"_s},
         {folder.filePath(u"missing"_s), ErrorCode::CannotOpen, folder.filePath(u"missing"_s)},
@@ -31,9 +29,7 @@ TEST(LocalFailures, WhatCannotBeOpenedIsNamed)
     };
     for (const auto &[directory, code, named] : cases) {
         TestUser user(QStringList{u"local"_s, directory});
-        QString message;
-        EXPECT_EQ(errorOf([&] { user.database.connection(); }, &message), code) << message.toStdString();
-        EXPECT_TRUE(message.contains(named)) << message.toStdString();
+        EXPECT_TRUE(fails([&] { user.database.connection(); }, code, named));
         EXPECT_FALSE(user.database.isOpen());
     }
     EXPECT_FALSE(QFile::exists(folder.filePath(u"Corvane.sqlite"_s))) << "asking made no file";
@@ -53,11 +49,9 @@ TEST(LocalFailures, AFullDiskUndoesTheTransactionAndSaysSo)
             insert->execute();
         transaction.commit();
     };
-    QString message;
-    EXPECT_EQ(errorOf(fill, &message), ErrorCode::DiskFull) << message.toStdString();
-    EXPECT_TRUE(message.contains(store.directory()));
+    EXPECT_TRUE(fails(fill, ErrorCode::DiskFull, store.directory()));
     EXPECT_FALSE(connection.inTransaction());
-    EXPECT_EQ(store.rows(u"SELECT a, b FROM T"_s), QStringList(u"1|kept"_s));
+    EXPECT_EQ(store.found(u"SELECT a, b FROM T"_s), u"1|kept");
 }
 
 TEST(LocalFailures, WhatCannotBeWrittenIsRefused)
@@ -73,11 +67,9 @@ TEST(LocalFailures, WhatCannotBeWrittenIsRefused)
     for (const char *name : {"/Corvane.sqlite", "/Corvane.lck"}) {
         chmod((folder + name).constData(), 0444);
         EXPECT_EQ(seteuid(me == 0 ? nobody : me), 0);
-        QString message;
-        EXPECT_EQ(errorOf([&] { store.anotherUser()->database.connection(); }, &message), ErrorCode::ReadOnly)
-            << message.toStdString();
+        EXPECT_TRUE(
+            fails([&] { store.anotherUser()->database.connection(); }, ErrorCode::ReadOnly, store.directory()));
         EXPECT_EQ(seteuid(me), 0);
-        EXPECT_TRUE(message.contains(store.directory())) << message.toStdString();
         chmod((folder + name).constData(), 0666);
     }
 }
@@ -87,27 +79,18 @@ TEST(LocalFailures, WhatCannotBeWrittenIsRefused)
 TEST(RemoteFailures, WhatCannotBeReachedIsNamed)
 {
     const TestStore store(Store::Remote); // sets the port
-    const auto zorvadin = u"zorvadin"_s;
+    const QString here = u"127.0.0.1"_s, postgres = u"postgres"_s, zorvadin = u"zorvadin"_s;
+    const auto lan = LinkType::Lan;
     const std::tuple<QString, QString, QString, LinkType, ErrorCode, QString> cases[] = {
         // address, database, password
-        {{}, u"postgres"_s, zorvadin, LinkType::Lan, ErrorCode::CannotOpen, u"No server address"_s},
-        {u"127.0.0.2"_s, u"postgres"_s, zorvadin, LinkType::Lan, ErrorCode::CannotOpen, u"127.0.0.2"_s},
-        {u"127.0.0.1"_s, u"nowhere"_s, zorvadin, LinkType::Lan, ErrorCode::CannotOpen, u"nowhere"_s},
-        {u"127.0.0.1"_s, u"postgres"_s, u"wrong"_s, LinkType::Lan, ErrorCode::AccessDenied, u"127.0.0.1"_s},
-        {u"127.0.0.1"_s, u"postgres"_s, zorvadin, LinkType::Internet, ErrorCode::CannotOpen, u"encrypted"_s},
-        {u"postgres://anna:secret@127.0.0.1"_s,
-         u"postgres"_s,
-         {},
-         LinkType::Lan,
-         ErrorCode::CannotOpen,
-         u"no address"_s},
-        {u"127.0.0.1 password=secret"_s, u"postgres"_s, {}, LinkType::Lan, ErrorCode::CannotOpen, u"no address"_s},
-        {u"127.0.0.1"_s,
-         u"postgres"_s,
-         {},
-         LinkType::Lan,
-         ErrorCode::AccessDenied,
-         u"password of the account \"zorvadin\""_s},
+        {{}, postgres, zorvadin, lan, ErrorCode::CannotOpen, u"No server address"_s},
+        {u"127.0.0.2"_s, postgres, zorvadin, lan, ErrorCode::CannotOpen, u"127.0.0.2"_s},
+        {here, u"nowhere"_s, zorvadin, lan, ErrorCode::CannotOpen, u"nowhere"_s},
+        {here, postgres, u"wrong"_s, lan, ErrorCode::AccessDenied, here},
+        {here, postgres, zorvadin, LinkType::Internet, ErrorCode::CannotOpen, u"encrypted"_s},
+        {u"postgres://anna:secret@127.0.0.1"_s, postgres, {}, lan, ErrorCode::CannotOpen, u"no address"_s},
+        {u"127.0.0.1 password=secret"_s, postgres, {}, lan, ErrorCode::CannotOpen, u"no address"_s},
+        {here, postgres, {}, lan, ErrorCode::AccessDenied, u"password of the account \"zorvadin\""_s},
     };
     for (const auto &[address, database, password, link, code, named] : cases) {
         TestUser user(u"maria"_s, u"Corvane"_s);
@@ -127,16 +110,12 @@ TEST(RemoteFailures, SomebodysLockIsWaitedForWithinBoundsAndItsHolderNamed)
     store.execute(u"CREATE TABLE T (a integer PRIMARY KEY, b integer); INSERT INTO T VALUES (1, 0)"_s);
     const auto anna = store.anotherUser(u"anna"_s);
     Connection &annas = anna->database.connection();
-    const struct
-    {
-        const char *held;
-        std::function<void()> waiting;
-    } cases[] = {
-        {"LOCK TABLE T", [&] { store.rows(u"SELECT b FROM T"_s); }},
-        {"LOCK TABLE T", [&] { store.execute(u"UPDATE T SET b = 2"_s); }},
-        {"UPDATE T SET b = 1",
-         [&] { store.database().change([&] { store.execute(u"UPDATE T SET b = b + 10"_s); }); }},
-        {"UPDATE T SET b = 1",
+    const QString table = u"LOCK TABLE T"_s, row = u"UPDATE T SET b = 1"_s;
+    const std::pair<QString, std::function<void()>> cases[] = {
+        {table, [&] { store.rows(u"SELECT b FROM T"_s); }},
+        {table, [&] { store.execute(u"UPDATE T SET b = 2"_s); }},
+        {row, [&] { store.database().change([&] { store.execute(u"UPDATE T SET b = b + 10"_s); }); }},
+        {row,
          [&] {
              GroupedWrites writes(store.database());
              const StatementPtr update = store.database().connection().prepare(u"UPDATE T SET b = b + 10"_s);
@@ -144,24 +123,22 @@ TEST(RemoteFailures, SomebodysLockIsWaitedForWithinBoundsAndItsHolderNamed)
              writes.finish();
          }},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.held);
-        annas.execute(u"BEGIN; "_s + QString::fromLatin1(c.held));
+    for (const auto &[held, waiting] : cases) {
+        SCOPED_TRACE(qPrintable(held));
+        annas.execute(u"BEGIN; "_s + held);
         int pauses = 0;
         store.session().waitFor = [&](std::chrono::milliseconds) { ++pauses; };
-        QString message;
-        EXPECT_EQ(errorOf(c.waiting, &message), ErrorCode::Busy);
-        EXPECT_TRUE(message.contains(u"anna on"_s)) << message.toStdString();
+        EXPECT_TRUE(fails(waiting, ErrorCode::Busy, u"anna on"_s));
         EXPECT_GE(pauses, 1) << "a screen would have stood still";
         EXPECT_FALSE(store.database().connection().inTransaction());
 
         store.session().waitFor = [&](std::chrono::milliseconds) { annas.execute(u"ROLLBACK"_s); };
         const int attempts = std::exchange(store.session().lockAttempts, 1200); // however slow the server is
-        EXPECT_FALSE(errorOf(c.waiting));
+        EXPECT_FALSE(errorOf(waiting));
         store.session().lockAttempts = attempts;
         store.session().waitFor = nullptr;
     }
-    EXPECT_EQ(store.rows(u"SELECT b FROM T"_s), QStringList(u"22"_s)) << "each change once";
+    EXPECT_EQ(store.found(u"SELECT b FROM T"_s), u"22") << "each change once";
 }
 
 TEST(RemoteFailures, AGroupIsCommittedUpToItsStepBeforeSomebodyIsAskedAboutALock)
@@ -179,7 +156,7 @@ TEST(RemoteFailures, AGroupIsCommittedUpToItsStepBeforeSomebodyIsAskedAboutALock
         GroupedWrites writes(store.database(), {}, [&](const EngineError &) {
             ++asked;
             EXPECT_FALSE(connection.inTransaction()) << "others wait as long as the question stands";
-            EXPECT_EQ(store.rows(u"SELECT a FROM T ORDER BY a"_s), (QStringList{u"1"_s, u"10"_s}));
+            EXPECT_EQ(store.found(u"SELECT a FROM T ORDER BY a"_s), u"1 10");
             if (goesOn)
                 annas.execute(u"ROLLBACK"_s);
             return goesOn;
@@ -241,9 +218,7 @@ TEST_F(ConnectionLostTest, TheNextUseConnectsAgain)
     EXPECT_EQ(count(), 0);
     ASSERT_TRUE(connection.locks().tryOpenShared(u"T"_s));
     cut();
-    QString message;
-    EXPECT_EQ(errorOf([&] { count(); }, &message), ErrorCode::ConnectionLost);
-    EXPECT_TRUE(message.contains(u"127.0.0.1"_s));
+    EXPECT_TRUE(fails([&] { count(); }, ErrorCode::ConnectionLost, u"127.0.0.1"_s));
     EXPECT_EQ(count(), 0) << "with the statement prepared before";
     const auto other = store.anotherUser();
     EXPECT_FALSE(other->database.connection().locks().tryOpenExclusive(u"T"_s)) << "the table is open as before";
@@ -319,7 +294,7 @@ TEST_F(ConnectionLostTest, AnEditIsSavedUnlessSomebodyHasBeenAtTheRecord)
     EXPECT_FALSE(holds({2}));
     two.set(u"B", 9);
     two.post();
-    EXPECT_EQ(store.rows(u"SELECT B FROM R ORDER BY ID"_s), (QStringList{u"1"_s, u"9"_s}));
+    EXPECT_EQ(store.found(u"SELECT B FROM R ORDER BY ID"_s), u"1 9");
 
     beginBoth();
     annas("UPDATE R SET B = 50 WHERE ID = 1");
@@ -332,7 +307,7 @@ TEST_F(ConnectionLostTest, AnEditIsSavedUnlessSomebodyHasBeenAtTheRecord)
     anna->database.connection().locks().unlockRecord(u"R"_s, {1});
     annas("DELETE FROM R WHERE ID = 1");
     EXPECT_EQ(errorOf([&] { one.post(); }), ErrorCode::RecordGone);
-    EXPECT_EQ(store.rows(u"SELECT ID, B FROM R"_s), QStringList(u"2|9"_s));
+    EXPECT_EQ(store.found(u"SELECT ID, B FROM R"_s), u"2|9");
 }
 
 TEST_F(ConnectionLostTest, ReadingStopsWithAnError)
