@@ -21,8 +21,8 @@ TEST(LocalFailures, WhatCannotBeOpenedIsNamed)
     putContent(folder.filePath(u"text/Corvane.sqlite"_s), QByteArray(5000, 'x'));
     const std::tuple<QString, ErrorCode, QString> cases[] = {
         {QString(), ErrorCode::CannotOpen, u"No database folder"_s},
-        {folder.filePath(u"missing"_s), ErrorCode::CannotOpen, folder.filePath(u"missing"_s)},
-        {folder.path(), ErrorCode::CannotOpen, u"make a new company"_s},
+        {folder.filePath(u"missing"_s), ErrorCode::NoDatabase, folder.filePath(u"missing"_s)},
+        {folder.path(), ErrorCode::NoDatabase, u"make a new company"_s},
         {folder.filePath(u"asfolder"_s), ErrorCode::CannotOpen, u"Corvane.sqlite in "_s + folder.path()},
         {folder.filePath(u"text"_s), ErrorCode::NotADatabase, u"Corvane.sqlite in "_s + folder.path()},
     };
@@ -84,7 +84,7 @@ TEST(RemoteFailures, WhatCannotBeReachedIsNamed)
         // address, database, password
         {{}, postgres, zorvadin, lan, ErrorCode::CannotOpen, u"No server address"_s},
         {u"127.0.0.2"_s, postgres, zorvadin, lan, ErrorCode::CannotOpen, u"127.0.0.2"_s},
-        {here, u"nowhere"_s, zorvadin, lan, ErrorCode::CannotOpen, u"nowhere"_s},
+        {here, u"nowhere"_s, zorvadin, lan, ErrorCode::NoDatabase, u"nowhere"_s},
         {here, postgres, u"wrong"_s, lan, ErrorCode::AccessDenied, here},
         {here, postgres, zorvadin, LinkType::Internet, ErrorCode::CannotOpen, u"encrypted"_s},
         {u"postgres://anna:secret@127.0.0.1"_s, postgres, {}, lan, ErrorCode::CannotOpen, u"no address"_s},
