@@ -80,14 +80,15 @@ struct Standby : testing::Test
             [&] { user->database.connection().execute(u"INSERT INTO goods VALUES ('%1')"_s.arg(name)); });
     }
     // Another program, of whose writing this one knows nothing.
-    static void saveElsewhere(const QString &name)
+    static void saveElsewhere(const QString &name) { runElsewhere(u"INSERT INTO goods VALUES ('%1')"_s.arg(name)); }
+    static void runElsewhere(const QString &sql)
     {
         const QByteArray port = contentOf(folder() + "/port"_L1).trimmed();
         EXPECT_EQ(
             QProcess::execute(
                 u"psql"_s,
                 {u"-qX"_s, u"postgresql://zorvadin:zorvadin@127.0.0.1:%1/corvane"_s.arg(QString::fromLatin1(port)),
-                 u"-c"_s, u"INSERT INTO goods VALUES ('%1')"_s.arg(name)}),
+                 u"-c"_s, sql}),
             0);
     }
     // "standby apples beans"
@@ -191,6 +192,32 @@ TEST_F(Standby, WhatNobodyHasWaitedForIsNotMissedAndWhatWasAskedBeforeIsAnswered
     replay(false);
     user->database.write(adding(u"cocoa"_s)); // its commit travels with it
     EXPECT_EQ(foundBy(reading), u"apples beans cocoa"_s);
+    replay(true);
+}
+
+TEST_F(Standby, AListInAnotherOrderBeginsThereAndShowsNoRowThatHasStillToCome)
+{
+    constexpr int rows = 300;
+    const auto add = u"INSERT INTO IHist (ItemID, Quantity) SELECT 1 + i % 2, 1 FROM generate_series(1, %1) AS i"_s;
+    user->database.change([&] {
+        user->database.connection().execute(u"INSERT INTO Item (ItemID, ItemNo) VALUES (1, 'B'), (2, 'A')"_s);
+        user->database.connection().execute(add.arg(rows));
+    });
+    Database reading(user->database, user->database.connection().openReading(user->database));
+    TableReader list(reading, u"IHist"_s);
+    list.addLookup({u"ItemNo"_s, FieldType::Text, 20}, {u"ItemID"_s, u"Item"_s, u"ItemID"_s, u"ItemNo"_s});
+    list.onLongRead([](const DataSet::ReadOver &) { ADD_FAILURE() << "nothing to wait for"; }, rows / 2);
+    list.open();
+    EXPECT_EQ(rowsOf(reading, recovers), QStringList{u"standby"_s});
+    replay(false);
+    runElsewhere(add.arg(1));
+    list.setFilter(u"Quantity = 1"_s);
+    list.setFiltered(true);
+    list.setSorting({u"ItemNo"_s, true});
+    ASSERT_TRUE(list.beginsAnew());
+    list.restToCome()(user->database.connection())(); // from the primary
+    ASSERT_EQ(list.recordCount(), rows);
+    EXPECT_EQ(list.valueAt(rows - 1, list.fieldIndex(u"ItemNo"_s)).toText(), u"A"_s);
     replay(true);
 }
 
